@@ -67,10 +67,16 @@ QByteArray HttpExchange::requestBytes() const
         host += ':' + QByteArray::number(m_url.port());
     if (!IsPrintableAscii(target) || !IsPrintableAscii(host))
         return QByteArray();
+    // A system proxy may come with a user name and password
+    // (http_proxy=http://user:password@host:port).
+    QByteArray credentials;
+    if (m_proxy.type() == QNetworkProxy::HttpProxy && !m_proxy.user().isEmpty())
+        credentials = "Proxy-Authorization: Basic " +
+                      (m_proxy.user() + QLatin1Char(':') + m_proxy.password()).toUtf8().toBase64() + "\r\n";
     // The document is asked for as it is, without a compression that could
     // turn a small answer into a huge one, on a connection of its own.
     return "GET " + target + " HTTP/1.1\r\nHost: " + host + "\r\nUser-Agent: " + UserAgent() +
-           "\r\nAccept: */*\r\nAccept-Encoding: identity\r\nConnection: close\r\n\r\n";
+           "\r\nAccept: */*\r\nAccept-Encoding: identity\r\nConnection: close\r\n" + credentials + "\r\n";
 }
 
 void HttpExchange::start()

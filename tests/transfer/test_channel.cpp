@@ -478,6 +478,25 @@ void TestChannel::systemProxyInAccessModeZero()
     QVERIFY2(viaEnvironment, qPrintable(error));
     QVERIFY2(proxy.log().contains(m_server.url(QStringLiteral("/doc.txt?mode=0"))), qPrintable(proxy.log()));
 
+    // A host the system names as reached directly is.
+    qputenv("http_proxy", QStringLiteral("http://127.0.0.1:%1").arg(proxy.port()).toUtf8());
+    qputenv("no_proxy", "127.0.0.1");
+    const bool exempt = Fetch(channel, m_server.url(QStringLiteral("/doc.txt?mode=noproxy")), &text, &error);
+    qunsetenv("http_proxy");
+    qunsetenv("no_proxy");
+    QVERIFY2(exempt, qPrintable(error));
+    QVERIFY(!proxy.log().contains(QStringLiteral("mode=noproxy")));
+    QVERIFY(m_server.requests().contains(QStringLiteral("GET /doc.txt?mode=noproxy HTTP/1.1")));
+
+    // The user name and password of a system proxy go with the request.
+    TinyProxy guarded(QStringLiteral("user"), QStringLiteral("s3cret"));
+    QVERIFY2(guarded.start(), qPrintable(guarded.errorString()));
+    qputenv("http_proxy", QStringLiteral("http://user:s3cret@127.0.0.1:%1").arg(guarded.port()).toUtf8());
+    const bool authorised = Fetch(channel, m_server.url(QStringLiteral("/doc.txt?mode=auth")), &text, &error);
+    qunsetenv("http_proxy");
+    QVERIFY2(authorised, qPrintable(error));
+    QVERIFY(text.startsWith(QStringLiteral("caf")));
+
     // Without it, the same channel connects directly.
     QVERIFY2(Fetch(channel, m_server.url(QStringLiteral("/doc.txt?mode=direct")), &text, &error), qPrintable(error));
     QVERIFY(!proxy.log().contains(QStringLiteral("mode=direct")));
