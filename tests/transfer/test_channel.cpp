@@ -6,6 +6,7 @@
 #include "transfer/TransferChannel.h"
 
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -64,6 +65,13 @@ private slots:
     void fetchBytesExactly();
     void emptyDocument();
     void redirectsFollowed();
+    void bodyEndings_data();
+    void bodyEndings();
+    void sizeLimit_data();
+    void sizeLimit();
+    void deadlineEndsATrickle();
+    void abortEndsAFetchMidStream();
+    void errorNoticeOutlastsTheTimers();
     void failures_data();
     void failures();
     void connectionRefused();
@@ -133,6 +141,136 @@ void TestChannel::redirectsFollowed()
     QVERIFY(text.startsWith(QStringLiteral("caf")));
 }
 
+void TestChannel::bodyEndings_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("chunks and the final empty one") << "/_test/chunked"
+                                                    << "a whole document in chunks\r\n";
+    QTest::newRow("chunks of a file") << "/_test/chunked/doc.txt"
+                                      << "caf\u00e9 \u20ac\r\nline 2";
+    QTest::newRow("closed connection, no length") << "/_test/unframed"
+                                                  << "ended by the closed connection\r\n";
+    QTest::newRow("length reached") << "/doc.txt"
+                                    << "caf\u00e9 \u20ac\r\nline 2";
+}
+
+void TestChannel::bodyEndings()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, text);
+    TransferChannel channel(QStringLiteral("HTTP"));
+    QString got, error;
+    QVERIFY2(Fetch(channel, m_server.url(path), &got, &error), qPrintable(error));
+    QCOMPARE(got, text);
+}
+
+void TestChannel::sizeLimit_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<qint64>("limit");
+    QTest::addColumn<QString>("description");
+    QTest::newRow("endless") << "/_test/endless" << qint64(1024 * 1024)
+                             << "The document exceeds the size limit of 1 MiB";
+    QTest::newRow("endless chunks") << "/_test/endlesschunked" << qint64(3 * 1024 * 1024)
+                                    << "The document exceeds the size limit of 3 MiB";
+    // An announced length over the limit fails before the body is read.
+    // doc.txt holds 14 bytes.
+    QTest::newRow("announced") << "/doc.txt" << qint64(13) << "The document exceeds the size limit of 13 bytes";
+    QTest::newRow("exactly the limit") << "/doc.txt" << qint64(14) << "";
+    QTest::newRow("unannounced") << "/_test/unframed" << qint64(20)
+                                 << "The document exceeds the size limit of 20 bytes";
+}
+
+void TestChannel::sizeLimit()
+{
+    QFETCH(QString, path);
+    QFETCH(qint64, limit);
+    QFETCH(QString, description);
+    TransferChannel channel(QStringLiteral("HTTP"));
+    QSignalSpy states(&channel, &TransferChannel::StateChanged);
+    qint64 received = 0;
+    const Status fetched = channel.Fetch(
+        m_server.url(path),
+        [&received](QByteArrayView piece) {
+            received += piece.size();
+            return Status();
+        },
+        settings::DownloadLimit{limit, 60});
+    QCOMPARE(fetched.error(), description);
+    QVERIFY(received <= limit);
+    QCOMPARE(Count(states, TransferState::Error), description.isEmpty() ? 0 : 1);
+    QVERIFY(!channel.StillExecuting());
+}
+
+void TestChannel::deadlineEndsATrickle()
+{
+    // Never a second of silence, but the whole document takes far too long.
+    TransferChannel channel(QStringLiteral("HTTP"));
+    channel.setRequestTimeout(2);
+    QElapsedTimer clock;
+    clock.start();
+    const Status fetched = channel.Fetch(
+        m_server.url(QStringLiteral("/_test/trickle/40/0.2")), [](QByteArrayView) { return Status(); },
+        settings::DownloadLimit{1024, 1});
+    QVERIFY2(clock.elapsed() < 3000, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(
+        fetched.error(),
+        QStringLiteral("Time-out: the document from 127.0.0.1:%1 did not arrive within 1 second").arg(m_server.port()));
+}
+
+void TestChannel::abortEndsAFetchMidStream()
+{
+    // As the progress window's Cancel does it: every channel at once.
+    settings::Module1 state;
+    Channels net(state);
+    qint64 received = 0;
+    bool busyBefore = false;
+    QTimer::singleShot(300, &net, [&net, &busyBefore] {
+        busyBefore = net.busy();
+        net.abortAll();
+    });
+    const Status fetched = net.HTTP().Fetch(
+        m_server.url(QStringLiteral("/_test/trickle/100/0.05")),
+        [&received](QByteArrayView piece) {
+            received += piece.size();
+            return Status();
+        },
+        settings::DownloadLimit{});
+    QCOMPARE(fetched.error(), QStringLiteral("The transfer was cancelled"));
+    QVERIFY(busyBefore);
+    QVERIFY(net.HTTP().wasAborted());
+    QVERIFY(received > 0 && received < 100);
+    QVERIFY(!net.busy());
+    // The next fetch starts afresh.
+    QString text, error;
+    QVERIFY2(Fetch(net.HTTP(), m_server.url(QStringLiteral("/doc.txt")), &text, &error), qPrintable(error));
+    QVERIFY(!net.HTTP().wasAborted());
+}
+
+void TestChannel::errorNoticeOutlastsTheTimers()
+{
+    // The error notice is shown while the fetch still waits for it (a modal
+    // box runs its own event loop); the fetch's timers must not fire into the
+    // ended request meanwhile.
+    TransferChannel channel(QStringLiteral("HTTP"));
+    channel.setRequestTimeout(1);
+    int notices = 0;
+    connect(&channel, &TransferChannel::StateChanged, &channel, [&notices](TransferState state) {
+        if (state != TransferState::Error)
+            return;
+        ++notices;
+        QEventLoop box;
+        QTimer::singleShot(2500, &box, &QEventLoop::quit);
+        box.exec();
+    });
+    const Status fetched = channel.Fetch(
+        m_server.url(QStringLiteral("/_test/endless")), [](QByteArrayView) { return Status(); },
+        settings::DownloadLimit{1024 * 1024, 2});
+    QCOMPARE(fetched.error(), QStringLiteral("The document exceeds the size limit of 1 MiB"));
+    QCOMPARE(notices, 1);
+}
+
 void TestChannel::failures_data()
 {
     QTest::addColumn<QString>("url");
@@ -156,6 +294,23 @@ void TestChannel::failures_data()
                                        << "Redirect to https://127.0.0.1/doc.txt refused";
     QTest::newRow("redirect to a file") << url("/_test/location?to=file:///etc/passwd")
                                         << "Redirect to file:///etc/passwd refused";
+    // A body counts only when it ended properly.
+    QTest::newRow("invalid chunk size")
+        << url("/_test/badchunk")
+        << "The document arrived incomplete: the server sent an invalid chunk size \"zz\" after 16 bytes";
+    QTest::newRow("cut mid-chunk")
+        << url("/_test/chunkcut") << "The document arrived incomplete: the server closed the connection after 10 bytes";
+    QTest::newRow("no final chunk")
+        << url("/_test/chunknoend")
+        << "The document arrived incomplete: the server closed the connection after 16 bytes";
+    // Only a 200 answer is a document.
+    QTest::newRow("204") << url("/_test/status/204") << "HTTP 204 No Content";
+    QTest::newRow("304") << url("/_test/status/304") << "HTTP 304 Not Modified";
+    QTest::newRow("206") << url("/_test/status/206") << "HTTP 206 Partial Content";
+    QTest::newRow("300") << url("/_test/status/300") << "HTTP 300 Multiple Choices";
+    QTest::newRow("redirect without a target") << url("/_test/status/302") << "HTTP 302 Found";
+    QTest::newRow("interim answer only") << url("/_test/status/103")
+                                         << "The server closed the connection in the middle of its answer";
     QTest::newRow("not http") << "file:///etc/passwd"
                               << "Not an http address: file:///etc/passwd";
     QTest::newRow("no address") << ""
@@ -358,6 +513,25 @@ void TestChannel::systemProxyInAccessModeZero()
     qunsetenv("http_proxy");
     QVERIFY2(viaEnvironment, qPrintable(error));
     QVERIFY2(proxy.log().contains(m_server.url(QStringLiteral("/doc.txt?mode=0"))), qPrintable(proxy.log()));
+
+    // A host the system names as reached directly is.
+    qputenv("http_proxy", QStringLiteral("http://127.0.0.1:%1").arg(proxy.port()).toUtf8());
+    qputenv("no_proxy", "127.0.0.1");
+    const bool exempt = Fetch(channel, m_server.url(QStringLiteral("/doc.txt?mode=noproxy")), &text, &error);
+    qunsetenv("http_proxy");
+    qunsetenv("no_proxy");
+    QVERIFY2(exempt, qPrintable(error));
+    QVERIFY(!proxy.log().contains(QStringLiteral("mode=noproxy")));
+    QVERIFY(m_server.requests().contains(QStringLiteral("GET /doc.txt?mode=noproxy HTTP/1.1")));
+
+    // The user name and password of a system proxy go with the request.
+    TinyProxy guarded(QStringLiteral("user"), QStringLiteral("s3cret"));
+    QVERIFY2(guarded.start(), qPrintable(guarded.errorString()));
+    qputenv("http_proxy", QStringLiteral("http://user:s3cret@127.0.0.1:%1").arg(guarded.port()).toUtf8());
+    const bool authorised = Fetch(channel, m_server.url(QStringLiteral("/doc.txt?mode=auth")), &text, &error);
+    qunsetenv("http_proxy");
+    QVERIFY2(authorised, qPrintable(error));
+    QVERIFY(text.startsWith(QStringLiteral("caf")));
 
     // Without it, the same channel connects directly.
     QVERIFY2(Fetch(channel, m_server.url(QStringLiteral("/doc.txt?mode=direct")), &text, &error), qPrintable(error));
