@@ -16,6 +16,10 @@ namespace veldra::settings
 // result ends in "/software/corvane/". Anything else is refused with the reason.
 Result<QString> LibraryUrlFor(const QString &server);
 
+// `address` as it may be shown or logged: a user name and password in it are
+// masked ("http://user:***@host/"), whether or not the rest is a valid address.
+QString MaskedAddress(const QString &address);
+
 // The library folder to use: the command line's server when one was given,
 // else the server in the user's settings (group "Server", key "URL", which
 // only the user writes), else the one the program was built for. The error

@@ -45,6 +45,7 @@ private slots:
     void refusalIsOneLine();
     void libraryUrl_data();
     void libraryUrl();
+    void maskedAddress();
     void serverChoice();
     void display_data();
     void display();
@@ -178,6 +179,10 @@ void TestStartOptions::libraryUrl_data()
     QTest::newRow("empty") << QString() << QString() << QStringLiteral("empty");
     QTest::newRow("password") << QStringLiteral("http://me:secret@faq.example.org/") << QString()
                               << QStringLiteral("password");
+    QTest::newRow("password, bad port") << QStringLiteral("http://me:secret@faq.example.org:99999/") << QString()
+                                        << QString();
+    QTest::newRow("token only") << QStringLiteral("https://secret@faq.example.org/") << QString()
+                                << QStringLiteral("password");
     QTest::newRow("query") << QStringLiteral("http://faq.example.org/?x=1") << QString() << QStringLiteral("folder");
     QTest::newRow("fragment") << QStringLiteral("http://faq.example.org/#top") << QString() << QStringLiteral("folder");
     QTest::newRow("port 0") << QStringLiteral("http://faq.example.org:0/") << QString() << QStringLiteral("port");
@@ -196,7 +201,20 @@ void TestStartOptions::libraryUrl()
         return;
     }
     QVERIFY2(!url.ok(), qPrintable(url.value()));
-    QVERIFY2(url.error().contains(reason) && url.error().contains(server.trimmed()), qPrintable(url.error()));
+    QVERIFY2(url.error().contains(reason) && url.error().contains(settings::MaskedAddress(server.trimmed())),
+             qPrintable(url.error()));
+    QVERIFY2(!url.error().contains(QLatin1String("secret")), qPrintable(url.error()));
+}
+
+void TestStartOptions::maskedAddress()
+{
+    using settings::MaskedAddress;
+    QCOMPARE(MaskedAddress(QStringLiteral("http://me:secret@host:81/x?y")),
+             QStringLiteral("http://me:***@host:81/x?y"));
+    QCOMPARE(MaskedAddress(QStringLiteral("https://tok3n@host/")), QStringLiteral("https://***@host/"));
+    QCOMPARE(MaskedAddress(QStringLiteral("http://me:p@ss@host/")), QStringLiteral("http://me:***@host/"));
+    QCOMPARE(MaskedAddress(QStringLiteral("http://host/a@b")), QStringLiteral("http://host/a@b"));
+    QCOMPARE(MaskedAddress(QStringLiteral("me:secret@host")), QStringLiteral("me:***@host"));
 }
 
 void TestStartOptions::serverChoice()
